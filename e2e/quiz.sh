@@ -1,8 +1,10 @@
 #!/bin/bash
-# End-to-end: the real game under Xvfb plays the quiz. The real text-slot question program
-# asks a known question from a one-line question file. A one-player game: the question appears after the countdown, a keypad answer
-# scores, the end shows the score. Then a 2-player match where both players answer by keys.
-# Screenshots go to <build>/e2e/quiz/.
+# End-to-end: the real game under Xvfb plays the quiz, started from outside its program folder
+# as ./run.sh starts it. The real text-slot question program asks a known question from a
+# one-line question file. A one-player game: the question appears after the countdown, a keypad
+# answer scores, the end shows the score. Then a 2-player match where both players answer by
+# keys. Last a listening question, whose piece is opened from the program folder. Screenshots
+# go to <build>/e2e/quiz/.
 # Usage: e2e/quiz.sh [build dir]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -10,20 +12,24 @@ setup quiz "${1:-}" Tempeljeu
 copy_app
 start_xvfb 800 600
 
-# One question a game, text slot 1 only, no sounds; the right answer is "2".
+# One question a game, no sound effects. The themes: only theme number $1 is on.
 printf '"question","1","120","non","non","oui","non","non","0","1","non"\r\n' >"$app/KSV.tpq"
-{
+only_theme() {
     for k in $(seq 26); do
-        if [ "$k" -eq 20 ]; then printf '"oui"'; else printf '"non"'; fi
+        if [ "$k" -eq "$1" ]; then printf '"oui"'; else printf '"non"'; fi
         [ "$k" -lt 26 ] && printf ','
     done
     printf '\r\n'
-} >"$app/themes.tpq"
+}
+# Text slot 1 only; the right answer is "2".
+only_theme 20 >"$app/themes.tpq"
 printf '"Combien de temps dure une blanche ?","Un temps","Deux temps","Trois temps","Quatre temps","2","",""\r\n' >"$app/textes/e2e.txt"
 printf '"textes/e2e.txt","Une question"\r\n' >"$app/fichier_texte.tpq"
 rm -f "$app/question.tpq"
 
-(cd "$app" && exec ./Tempeljeu >"$out/tempeljeu.log" 2>&1) &
+# The player says which files it opens.
+(cd "$work" && QT_LOGGING_RULES="tempel.son.info=true" exec "$app/Tempeljeu" \
+    >"$out/tempeljeu.log" 2>&1) &
 game=$!
 kill_at_exit "$game"
 wait_for "the game choice" on_choice 0-choix
@@ -64,6 +70,20 @@ check "slot 2's score is unchanged" same 4-duel 5-faux "$SCORE2"
 xdotool key F2 # slot 1 right
 check "slot 1 scored" shows 6-vainqueur differ 5-faux 6-vainqueur "$SCORE1"
 check "the winner is announced" shows 6-vainqueur differ 5-faux 6-vainqueur 400x50+30+80
+
+# --- A listening question: its piece is opened from the program folder ---
+click 16 582 # "Retour" of the game screen
+wait_for "the avatar screen" on_avatars 7-photos
+click 16 582 # "Retour" of the avatar screen
+wait_for "the game choice" on_choice 7-choix
+only_theme 19 >"$app/themes.tpq" # read again at the game choice
+click 270 129 # "Jouer" of "1 joueur"
+wait_for "the avatar screen" on_avatars 7-photos-ecoute
+click 771 581 # "Suite"
+wait_for "the game screen" on_game 7-jeu
+click 400 542 # "Debut", then the countdown
+check "the listening question is shown" question_shown 7-ecoute
+check "its piece was opened in the program folder" grep -q "ouvert $app/ecoutes/" "$out/tempeljeu.log"
 
 check "the game is still running" kill -0 "$game"
 finish
