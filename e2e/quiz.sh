@@ -37,18 +37,20 @@ wait_for "the game choice" on_choice 0-choix
 # Slot positions on the 800 x 600 game screen.
 SCORE1=132x104+128+356
 SCORE2=132x104+388+356
-# The question panel is white where the game screen is not.
-question_shown() { shows "$1" is white "$1" 500 25; }
+# The question panel is white where the game screen is not. A question lasts thirty seconds:
+# each is filmed from before "Debut", and answered as soon as the film shows it.
+question_shown() { filmed "$1" is white "$1" 500 25; }
 
 # --- One player ---
 click 270 129 # "Jouer" of "1 joueur"
 wait_for "the avatar screen" on_avatars 1-photos
 click 771 581 # "Suite"
 wait_for "the game screen" on_game 1-jeu-seul
+film 500 25
 click 400 542 # "Debut", then the countdown
 check "the question panel is shown" question_shown 2-question
-check "the question program wrote its question" test -s "$app/question.tpq"
 xdotool key KP_2
+check "the question program wrote its question" test -s "$app/question.tpq"
 check "the keypad answer scored" shows 3-fin differ 2-question 3-fin "$SCORE2"
 check "the question panel is gone at the end" shows 3-fin not is white 3-fin 500 25
 check "the score is announced" shows 3-fin differ 2-question 3-fin 400x50+30+80
@@ -62,12 +64,13 @@ click 488 129 # "2 joueurs"
 wait_for "the avatar screen" on_avatars 4-photos-duel
 click 771 581 # "Suite"
 wait_for "the game screen" on_game 4-jeu
+film 500 25 332 408
 click 400 542 # "Debut", then the countdown
 check "the duel's question is shown" question_shown 4-duel
 xdotool key KP_1 # slot 2 wrong
-check "slot 2 is marked wrong" shows 5-faux is red 5-faux 332 408
-check "slot 2's score is unchanged" same 4-duel 5-faux "$SCORE2"
+check "slot 2 is marked wrong" filmed 5-faux is red 5-faux 332 408
 xdotool key F2 # slot 1 right
+check "slot 2's score is unchanged" same 4-duel 5-faux "$SCORE2"
 check "slot 1 scored" shows 6-vainqueur differ 5-faux 6-vainqueur "$SCORE1"
 check "the winner is announced" shows 6-vainqueur differ 5-faux 6-vainqueur 400x50+30+80
 
@@ -81,9 +84,12 @@ click 270 129 # "Jouer" of "1 joueur"
 wait_for "the avatar screen" on_avatars 7-photos-ecoute
 click 771 581 # "Suite"
 wait_for "the game screen" on_game 7-jeu
+film 500 25
 click 400 542 # "Debut", then the countdown
 check "the listening question is shown" question_shown 7-ecoute
 check "its piece was opened in the program folder" grep -q "ouvert $app/ecoutes/" "$out/tempeljeu.log"
 
 check "the game is still running" kill -0 "$game"
+close_window "$game" '^Tempeljeu$'
+check "closing its window ends the game" ended "$game"
 finish
