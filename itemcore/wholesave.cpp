@@ -158,39 +158,102 @@ SaveResult checkSaveTarget(const std::string &path)
     return checkResolvedTarget(linkTarget(path), existing);
 }
 
+namespace {
+// A file's new bytes, whole in a temporary beside it, waiting to be renamed over it; removed
+// unless renamed.
+class PendingSave {
+public:
+    PendingSave() = default;
+    PendingSave(const PendingSave &) = delete;
+    PendingSave &operator=(const PendingSave &) = delete;
+    PendingSave(PendingSave &&other) noexcept
+        : m_temporary(std::exchange(other.m_temporary, {})), m_target(std::move(other.m_target))
+    {
+    }
+    ~PendingSave()
+    {
+        if (!m_temporary.empty())
+            unlink(m_temporary.c_str());
+    }
+
+    SaveResult prepare(const std::string &path, std::string_view bytes, SaveSync sync)
+    {
+        m_target = linkTarget(path);
+        struct stat existing {};
+        if (const SaveResult refused = checkResolvedTarget(m_target, existing); !refused)
+            return refused;
+        removeStaleTemporaries(m_target);
+        const std::string folder = folderOf(m_target);
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            const std::string name =
+                folder + "/." + nameOf(m_target) + std::string(kMarker) + randomLetters();
+            fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0)
+                m_temporary = name;
+            else if (errno != EEXIST)
+                return {SaveResult::System, errno};
+        }
+        if (fd < 0)
+            return {SaveResult::System, EEXIST};
+        if (existing.st_mode != 0)
+            fchmod(fd, existing.st_mode & 07777);
+        int error = writeAll(fd, bytes);
+        // Some file systems cannot sync; the rename still makes the save whole.
+        if (error == 0 && sync == SaveSync::ToDisk && fsync(fd) != 0 && errno != EINVAL)
+            error = errno;
+        if (close(fd) != 0 && error == 0)
+            error = errno;
+        if (error != 0)
+            return {SaveResult::System, error};
+        return {};
+    }
+
+    SaveResult commit()
+    {
+        if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+            return {SaveResult::System, errno};
+        m_temporary.clear();
+        return {};
+    }
+
+private:
+    std::string m_temporary;
+    std::string m_target;
+};
+} // namespace
+
 SaveResult saveWholeFile(const std::string &path, std::string_view bytes, SaveSync sync)
 {
-    const std::string target = linkTarget(path);
-    struct stat existing {};
-    if (const SaveResult refused = checkResolvedTarget(target, existing); !refused)
-        return refused;
-    const bool exists = existing.st_mode != 0;
+    PendingSave save;
+    if (const SaveResult failed = save.prepare(path, bytes, sync); !failed)
+        return failed;
+    return save.commit();
+}
 
-    const std::string folder = folderOf(target);
-    removeStaleTemporaries(target);
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + "/." + nameOf(target) + std::string(kMarker) + randomLetters();
-        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return {SaveResult::System, errno};
+SaveResult saveWholeFiles(const std::vector<std::pair<std::string, std::string_view>> &files,
+                          std::size_t *failedAt)
+{
+    const auto failure = [failedAt](std::size_t index, SaveResult result) {
+        if (failedAt)
+            *failedAt = index;
+        return result;
+    };
+    // Every place first: a refused one costs no temporary.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const SaveResult refused = checkSaveTarget(files[i].first); !refused)
+            return failure(i, refused);
     }
-    if (fd < 0)
-        return {SaveResult::System, EEXIST};
-    if (exists)
-        fchmod(fd, existing.st_mode & 07777);
-    int error = writeAll(fd, bytes);
-    // Some file systems cannot sync; the rename still makes the save whole.
-    if (error == 0 && sync == SaveSync::ToDisk && fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        unlink(temporary.c_str());
-        return {SaveResult::System, error};
+    std::vector<PendingSave> saves(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const SaveResult failed = saves[i].prepare(files[i].first, files[i].second,
+                                                       SaveSync::ToDisk);
+            !failed)
+            return failure(i, failed);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (const SaveResult failed = saves[i].commit(); !failed)
+            return failure(i, failed);
     }
     return {};
 }

@@ -6,8 +6,11 @@
 // is refused and nothing is written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace itemcore {
 
@@ -30,9 +33,17 @@ enum class SaveSync { ToDisk, None };
 SaveResult saveWholeFile(const std::string &path, std::string_view bytes,
                          SaveSync sync = SaveSync::ToDisk);
 
-// Whether a save through `path` would be refused before writing anything, and why: what a save
-// of several files checks for each of them before it writes the first.
+// Whether a save through `path` would be refused before writing anything, and why.
 SaveResult checkSaveTarget(const std::string &path);
+
+// Files saved together, all or none: every place is checked, then every file's bytes are written
+// whole to a temporary beside it and reach the disk, and only then is each renamed over its file,
+// in order. A failure before the first rename (a refused place, a temporary that cannot be made,
+// a full disk) removes every temporary and leaves all the files as they were; only a failed
+// rename leaves the files before it replaced. `failedAt`, when given, receives the index of the
+// file that failed.
+SaveResult saveWholeFiles(const std::vector<std::pair<std::string, std::string_view>> &files,
+                          std::size_t *failedAt = nullptr);
 
 // Temporary files of saves are named "." + the file's name + ".tempel-" + six letters or digits
 // ("KSV.tpq" gives ".KSV.tpq.tempel-a8Zk3q"): hidden from file lists, never taken for data.

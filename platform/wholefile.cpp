@@ -65,6 +65,8 @@ QString writeFailureReason(int errorNumber)
     case ENOENT:
     case ENOTDIR: return QStringLiteral("le dossier n'existe pas");
     case ELOOP: return QStringLiteral("les liens du chemin se renvoient l'un à l'autre sans fin");
+    case ENAMETOOLONG:
+        return QStringLiteral("le nom du fichier, ou celui que désigne son lien, est trop long");
     case EIO: return QStringLiteral("le disque ne répond pas (erreur de lecture ou d'écriture)");
     case 0: return QStringLiteral("le système n'a pas donné de raison");
     default: return QStringLiteral("erreur du système n° %1").arg(errorNumber);
@@ -80,16 +82,17 @@ WriteResult writeWholeFile(const QString &path, const QByteArray &bytes)
 
 WriteResult writeWholeFiles(const std::vector<std::pair<QString, QByteArray>> &files)
 {
-    for (const auto &[path, bytes] : files) {
-        const WriteResult refused = resultOf(path, itemcore::checkSaveTarget(localPath(path)));
-        if (!refused)
-            return refused;
+    std::vector<std::string> paths;
+    for (const auto &file : files)
+        paths.push_back(localPath(file.first));
+    std::vector<std::pair<std::string, std::string_view>> saves;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QByteArray &bytes = files[i].second;
+        saves.emplace_back(paths[i], std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
-    for (const auto &[path, bytes] : files) {
-        if (WriteResult failure = writeWholeFile(path, bytes); !failure)
-            return failure;
-    }
-    return {};
+    std::size_t failedAt = 0;
+    const itemcore::SaveResult saved = itemcore::saveWholeFiles(saves, &failedAt);
+    return saved ? WriteResult{} : resultOf(files[failedAt].first, saved);
 }
 
 bool isReadableFile(const QString &path)

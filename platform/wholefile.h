@@ -21,10 +21,10 @@ struct WriteResult {
 
 WriteResult writeWholeFile(const QString &path, const QByteArray &bytes);
 
-// Files saved together, each whole, in their order: every file's place is checked first (a
-// folder, a named pipe, a device, a read-only file), so that one refused leaves them all as they
-// were. What only writing can tell (a full disk) still stops the
-// save at that file, the ones before it written.
+// Files saved together, all or none: every file's place is checked and every file written whole
+// beside it before the first replaces its old one, so that a refused place, a temporary that
+// cannot be made or a full disk leaves them all as they were. Only a failed replacement (an
+// append-only file, a mount point) stops the save half-way, the files before it replaced.
 WriteResult writeWholeFiles(const std::vector<std::pair<QString, QByteArray>> &files);
 
 // Why a write failed, in French, from the system's error number: the common causes by name,

@@ -429,7 +429,8 @@ TEST_F(Form1Test, SavesEmptyItemsForWhatIsNotSelected)
 }
 
 // A folder, a named pipe, a link into a missing folder or a path through a file in the place
-// of any of the ten files is found before the first file is written: none is written, and the
+// of any of the ten files, or a link to a name so long that no temporary fits beside it, stops
+// the save before the first file is replaced: none is written, no temporary is left, and the
 // message names the file and says why.
 TEST_F(Form1Test, AFileThatCannotBeWrittenKeepsTheWindowOpen)
 {
@@ -439,7 +440,7 @@ TEST_F(Form1Test, AFileThatCannotBeWrittenKeepsTheWindowOpen)
     const auto hostile = [](Hostile kind) {
         return [kind](const QString &at) { layHostile(at, kind, {}); };
     };
-    const auto lien = [this](const char *cible) {
+    const auto lien = [this](const QString &cible) {
         return [this, cible](const QString &at) { ASSERT_TRUE(QFile::link(path(cible), at)); };
     };
     writeFile("simple.txt", "x");
@@ -448,7 +449,9 @@ TEST_F(Form1Test, AFileThatCannotBeWrittenKeepsTheWindowOpen)
         {hostile(Hostile::Fifo), "ce nom désigne un périphérique, un tube ou un autre objet qui "
                                  "n'est pas un fichier ordinaire, et qui n'est pas remplacé"},
         {lien("absent/r.tpq"), "le dossier n'existe pas"},
-        {lien("simple.txt/r.tpq"), "le dossier n'existe pas"}};
+        {lien("simple.txt/r.tpq"), "le dossier n'existe pas"},
+        {lien(QString(245, u'n')), "le nom du fichier, ou celui que désigne son lien, est trop "
+                                   "long"}};
     for (const auto &[poser, pourquoi] : places) {
         for (int bloque = 0; bloque < fichiers.size(); ++bloque) {
             SCOPED_TRACE(qPrintable(fichiers[bloque]));
@@ -471,6 +474,8 @@ TEST_F(Form1Test, AFileThatCannotBeWrittenKeepsTheWindowOpen)
                     EXPECT_FALSE(exists(fichiers[i])) << i;
                 }
             }
+            EXPECT_EQ(QDir(m_folder.path()).entryList({"*.tempel-*"}, QDir::Files | QDir::Hidden),
+                      QStringList{});
             recharger();
             QDir(path(fichiers[bloque])).removeRecursively();
             QFile::remove(path(fichiers[bloque]));

@@ -72,6 +72,7 @@ TEST(WholeFile, CommonCausesOfAFailedWriteAreSaidInFrench)
         {EISDIR, "un dossier porte déjà ce nom"},
         {ENOENT, "le dossier n'existe pas"},
         {ELOOP, "les liens du chemin se renvoient l'un à l'autre sans fin"},
+        {ENAMETOOLONG, "le nom du fichier, ou celui que désigne son lien, est trop long"},
         {EIO, "le disque ne répond pas (erreur de lecture ou d'écriture)"},
         {0, "le système n'a pas donné de raison"},
         {EMFILE, "erreur du système n° 24"},
