@@ -14,8 +14,11 @@ bool withinAllocationLimit(const QSize &size, QImage::Format format, qint64 fram
     const qint64 limit = qint64(QImageReader::allocationLimit()) << 20;
     if (limit == 0 || size.isEmpty())
         return true;
+    // As Qt's reader counts: at least 32 bits a pixel, the depth a picture is drawn at.
     const qint64 depth =
-        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+        format == QImage::Format_Invalid
+            ? 32
+            : std::max<qint64>(32, QImage::toPixelFormat(format).bitsPerPixel());
     const qint64 frame = (qint64(size.width()) * depth + 31) / 32 * 4 * size.height();
     return frame <= limit && std::max<qint64>(frames, 1) <= limit / frame;
 }

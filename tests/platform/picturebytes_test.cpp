@@ -50,12 +50,13 @@ QByteArray claiming(QByteArray jpeg, int width, int height)
 TEST(PictureBytes, GiveThePixelsOfQtsReader)
 {
     const QByteArray jpeg = saved(colours(), "JPG");
+    const QByteArray grey = saved(colours().convertToFormat(QImage::Format_Grayscale8), "JPG");
     const struct {
         const char *what;
         QByteArray bytes;
     } cases[] = {
         {"colour JPEG", jpeg},
-        {"grey JPEG", saved(colours().convertToFormat(QImage::Format_Grayscale8), "JPG")},
+        {"grey JPEG", grey},
         {"PNG", saved(colours(), "PNG")},
         {"JPEG cut short", jpeg.left(jpeg.size() / 2)},
         {"JPEG header only", jpeg.left(20)},
@@ -65,6 +66,12 @@ TEST(PictureBytes, GiveThePixelsOfQtsReader)
         // Decoded scaled down, libjpeg would still set aside 200 MB for its whole frame.
         {"progressive JPEG whose header says 8000 x 8000",
          claiming(saved(colours(), "JPG", true), 8000, 8000)},
+        // Qt's reader allows a picture 128 MB once decoded, counting at least 4 bytes a pixel
+        // (a grey one too): an answer that differs is a thumbnail made of what Qt refuses whole,
+        // or a photograph refused.
+        {"colour JPEG of just 128 MB", claiming(jpeg, 4096, 8192)},
+        {"colour JPEG of just over 128 MB", claiming(jpeg, 4096, 8193)},
+        {"grey JPEG of just over 128 MB at 4 bytes a pixel", claiming(grey, 4096, 8193)},
         {"nothing", QByteArray()},
     };
     QTemporaryDir dir;
@@ -74,9 +81,7 @@ TEST(PictureBytes, GiveThePixelsOfQtsReader)
         const QImage qt = QImage::fromData(c.bytes);
         const QImage ours = platform::pictureFromBytes(c.bytes);
         ASSERT_EQ(ours.isNull(), qt.isNull()) << c.what;
-        EXPECT_EQ(ours.convertToFormat(QImage::Format_RGB32),
-                  qt.convertToFormat(QImage::Format_RGB32))
-            << c.what;
+        EXPECT_EQ(ours, qt) << c.what;
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(c.bytes) == c.bytes.size());
         written.close();
