@@ -15,6 +15,17 @@ foreach(var FROM TO)
   endif()
 endforeach()
 
+# A folder of the program folder that cannot hold what goes in it (a link to a teacher's stick,
+# unplugged, or a file of theirs in its place) leaves out the data files in it, the rest laid
+# out: the game runs without them. The programs would run with modules of another build, so for
+# products it fails. The folders named so far, one a line, so as to name each once.
+set(blocked "\n")
+if(PRODUCTS)
+  set(blocking FATAL_ERROR)
+else()
+  set(blocking WARNING)
+endif()
+
 # The names one a line, walked as text: a CMake list would split a name at its ";" (a glob's
 # result is not escaped) or keep two names together across an unmatched "[".
 execute_process(COMMAND find . -mindepth 1 -not -type d -printf "%P\n"
@@ -62,15 +73,58 @@ while(NOT names STREQUAL "")
   endif()
   get_filename_component(folder "${target}" DIRECTORY)
   get_filename_component(name "${target}" NAME)
+  get_filename_component(walk "${file}" DIRECTORY)
+  set(skip FALSE)
+  if(NOT IS_DIRECTORY "${folder}" AND NOT walk STREQUAL "")
+    # From the top, so that a folder blocked above is named once for all below it.
+    set(walked "")
+    string(APPEND walk "/")
+    while(NOT walk STREQUAL "")
+      string(FIND "${walk}" "/" end)
+      string(SUBSTRING "${walk}" 0 ${end} step)
+      math(EXPR end "${end} + 1")
+      string(SUBSTRING "${walk}" ${end} -1 walk)
+      string(APPEND walked "${step}")
+      string(FIND "${blocked}" "\n${walked}\n" seen)
+      set(place "${TO}/${walked}")
+      if(seen GREATER_EQUAL 0)
+        set(skip TRUE)
+        break()
+      elseif(NOT IS_DIRECTORY "${place}" AND (EXISTS "${place}" OR IS_SYMLINK "${place}"))
+        message(${blocking} "${place} is not a folder (a link to a missing one, or a file): "
+          "what goes in it is not laid out")
+        string(APPEND blocked "${walked}\n")
+        set(skip TRUE)
+        break()
+      endif()
+      string(APPEND walked "/")
+    endwhile()
+  endif()
+  if(skip)
+    continue()
+  endif()
   file(MAKE_DIRECTORY "${folder}")
   # Copied beside its place, then renamed into it: there whole or not at all, and never over a
   # data file that came meanwhile. A product is renamed over the old one, never written in
   # place: a running program's file cannot be ("Text file busy"), and keeps running from the
-  # old one. The copy's hidden name is the layout's own, never a teacher's.
+  # old one. The copy's hidden name is one nothing bears, so never a teacher's: CMake cannot
+  # create a file only if it is new, but this run alone lays out this file.
   set(part "${folder}/.${name}.tempel-layout")
-  file(COPY_FILE "${source}" "${part}")
+  set(n 1)
+  while(EXISTS "${part}" OR IS_SYMLINK "${part}")
+    math(EXPR n "${n} + 1")
+    set(part "${folder}/.${name}.${n}.tempel-layout")
+  endwhile()
+  # A full disk leaves half a copy, which must not keep it full.
+  file(COPY_FILE "${source}" "${part}" RESULT copied)
+  if(PRODUCTS AND copied STREQUAL "0")
+    execute_process(COMMAND touch -r "${source}" "${part}" RESULT_VARIABLE copied)
+  endif()
+  if(NOT copied STREQUAL "0")
+    file(REMOVE "${part}")
+    message(FATAL_ERROR "cannot copy ${source} to ${part}: ${copied}")
+  endif()
   if(PRODUCTS)
-    execute_process(COMMAND touch -r "${source}" "${part}" COMMAND_ERROR_IS_FATAL ANY)
     file(RENAME "${part}" "${target}" RESULT renamed)
   else()
     file(RENAME "${part}" "${target}" NO_REPLACE RESULT renamed)

@@ -1,6 +1,8 @@
 # The build's own layout script run over a program folder a teacher has used: every delivered
 # file they edited or replaced stays as they left it, though the delivered one is newer; every
-# one they removed comes back as delivered. Then over the build's products, which it refreshes.
+# one they removed comes back as delivered; a folder of theirs that cannot hold the delivered
+# ones leaves out only those; a full disk leaves no half copy. Then over the build's products,
+# which it refreshes.
 #   cmake -DLAYOUT=<script> -DFROM=<delivered files> -DWORK=<scratch folder> -P layout_test.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
@@ -17,13 +19,15 @@ foreach(needed KSV.tpq textes/rythme.txt ${ownRecording} ${ownPicture})
   endif()
 endforeach()
 
-# A recording and a picture of the teacher's own in place of generated ones, the settings
-# removed beside a file of theirs that bears the name of a half-laid-out copy; of the other
-# files one in two edited, the other removed. Then a pull touches every delivered file, and
-# brings one whose name holds a ";".
+# A recording and a picture of the teacher's own in place of generated ones; three files
+# removed beside a file, a folder and a link of theirs that bear the name of the layout's
+# half-laid-out copy; of the other files one in two edited, the other removed. Then a pull
+# touches every delivered file, and brings one whose name holds a ";".
 set(edited ${ownRecording} ${ownPicture})
-set(removed KSV.tpq)
-set(theirs KSV.tpq.part)
+set(removed KSV.tpq textes/rythme.txt themes.tpq)
+set(theirs textes/.rythme.txt.tempel-layout .KSV.tpq.tempel-layout/notes.txt)
+set(theirLink ${app}/.themes.tpq.tempel-layout)
+set(kept ${app}/textes/.rythme.txt.tempel-layout ${theirLink})
 foreach(file IN LISTS files)
   if(file IN_LIST edited OR file IN_LIST removed)
     continue()
@@ -39,6 +43,7 @@ endforeach()
 foreach(file IN LISTS edited theirs)
   file(WRITE ${app}/${file} "\"edited\",\"${file}\"")
 endforeach()
+file(CREATE_LINK ${WORK}/stick ${theirLink} SYMBOLIC)
 foreach(file IN LISTS files)
   file(TOUCH ${delivered}/${file})
 endforeach()
@@ -56,6 +61,7 @@ endmacro()
 # Fails with every fault noted, and with any side file the layout left in ${app}.
 function(report)
   file(GLOB_RECURSE parts ${app}/*.tempel-layout)
+  list(REMOVE_ITEM parts ${kept})
   if(parts)
     list(APPEND failures "left behind: ${parts}")
   endif()
@@ -64,9 +70,20 @@ function(report)
     message(FATAL_ERROR "${text}")
   endif()
 endfunction()
+# Lays out <from> in ${app}, run by ${launcher} if set; what it said in ${said}, and whether it
+# failed in ${failed}.
+function(try_lay_out from)
+  execute_process(COMMAND ${launcher} ${CMAKE_COMMAND} -DFROM=${from} -DTO=${app} ${ARGN}
+    -P ${LAYOUT} RESULT_VARIABLE failed ERROR_VARIABLE said)
+  set(failed ${failed} PARENT_SCOPE)
+  set(said "${said}" PARENT_SCOPE)
+endfunction()
 function(lay_out from)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DFROM=${from} -DTO=${app} ${ARGN} -P ${LAYOUT}
-    COMMAND_ERROR_IS_FATAL ANY)
+  try_lay_out(${from} ${ARGN})
+  if(failed)
+    message(FATAL_ERROR "the layout failed: ${said}")
+  endif()
+  set(said "${said}" PARENT_SCOPE)
 endfunction()
 
 lay_out(${delivered})
@@ -90,10 +107,74 @@ endforeach()
 if(NOT EXISTS "${app}/${semicolon}")
   list(APPEND failures "the name with a semicolon: not laid out")
 endif()
+if(NOT IS_SYMLINK ${theirLink} OR EXISTS ${WORK}/stick)
+  list(APPEND failures "${theirLink}: the teacher's link was replaced or written through")
+endif()
 report()
 list(LENGTH edited n_edited)
 list(LENGTH removed n_removed)
 message(STATUS "${n_edited} edited files kept, ${n_removed} removed ones laid out again")
+
+# Folders the teacher holds elsewhere: the recordings on a stick, unplugged; a file in the
+# pictures' place; one in place of a folder within the texts. Each is named once, however deep
+# the delivered files in it; all the others are laid out.
+file(WRITE ${delivered}/ecoutes/gammes/do.wav "une gamme")
+file(WRITE ${delivered}/textes/classe/dictee.txt "une dictée")
+list(APPEND files ecoutes/gammes/do.wav textes/classe/dictee.txt)
+set(app ${WORK}/unplugged-app)
+set(kept "")
+set(theirFiles avatars textes/classe)
+set(blocked ecoutes ${theirFiles})
+file(MAKE_DIRECTORY ${app}/textes)
+file(CREATE_LINK ${WORK}/stick/ecoutes ${app}/ecoutes SYMBOLIC)
+foreach(folder IN LISTS theirFiles)
+  file(WRITE ${app}/${folder} "\"edited\",\"${folder}\"")
+endforeach()
+lay_out(${delivered})
+string(REGEX MATCHALL "CMake Warning" warned "${said}")
+list(LENGTH warned n_warned)
+if(NOT n_warned EQUAL 3)
+  list(APPEND failures "${n_warned} warnings for 3 folders that cannot be laid out in: ${said}")
+endif()
+foreach(folder IN LISTS blocked)
+  string(FIND "${said}" "${app}/${folder}" named)
+  if(named LESS 0)
+    list(APPEND failures "${folder}: not named among the folders left out")
+  endif()
+endforeach()
+foreach(file IN LISTS files)
+  if(NOT file MATCHES "^(ecoutes|avatars|textes/classe)/")
+    expect_copy(${file} ${delivered} "laid out beside the folders left out")
+  endif()
+endforeach()
+if(NOT IS_SYMLINK ${app}/ecoutes OR EXISTS ${WORK}/stick)
+  list(APPEND failures "ecoutes: the link to the stick was replaced or written through")
+endif()
+foreach(folder IN LISTS theirFiles)
+  file(READ ${app}/${folder} content)
+  if(NOT content STREQUAL "\"edited\",\"${folder}\"")
+    list(APPEND failures "${folder}: the teacher's file was replaced")
+  endif()
+endforeach()
+report()
+
+# A full disk, as a limit on the size of a file the layout writes: the layout fails, and leaves
+# neither the half copy nor the file.
+set(large ${WORK}/large)
+set(app ${WORK}/full-app)
+string(REPEAT "0123456789abcdef" 4096 bytes)
+file(WRITE ${large}/ecoutes/longue.wav "${bytes}")
+set(launcher sh -c "trap '' XFSZ\nulimit -f 16\nexec \"$0\" \"$@\"")
+try_lay_out(${large})
+set(launcher "")
+if(NOT failed OR NOT said MATCHES "longue.wav")
+  list(APPEND failures "a full disk: no failure that names the file (${failed}): ${said}")
+endif()
+if(EXISTS ${app}/ecoutes/longue.wav)
+  list(APPEND failures "a full disk: ecoutes/longue.wav laid out")
+endif()
+report()
+message(STATUS "the folders kept elsewhere left out, a full disk left as it was")
 
 # The build's products refreshed in a program folder: a rebuilt one replaces the folder's copy
 # by a rename (a running program's file is never written in place), one built the same is left
@@ -143,6 +224,16 @@ endif()
 stat(compos.rcc %i now)
 if(NOT now STREQUAL pack)
   list(APPEND failures "compos.rcc: replaced though built the same")
+endif()
+# The modules' folder on a stick, unplugged: the programs would run with the modules of another
+# build, so the layout fails, and names it.
+file(REMOVE_RECURSE ${app}/lib)
+file(CREATE_LINK ${WORK}/stick/lib ${app}/lib SYMBOLIC)
+file(WRITE ${products}/lib/libtempelsons.so "rebuilt lib/libtempelsons.so")
+try_lay_out(${products} -DPRODUCTS=ON)
+string(FIND "${said}" "${app}/lib" named)
+if(NOT failed OR named LESS 0)
+  list(APPEND failures "lib on a stick, unplugged: no failure that names it (${failed}): ${said}")
 endif()
 report()
 message(STATUS "products refreshed where they differ")
