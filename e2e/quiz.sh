@@ -2,7 +2,7 @@
 # End-to-end: the real game under Xvfb plays the quiz, started from outside its program folder
 # as ./run.sh starts it. The real text-slot question program asks a known question from a
 # one-line question file. A one-player game: the question appears after the countdown, a keypad
-# answer scores, the end shows the score. Then a 2-player match where both players answer by
+# answer scores, the end shows a score that a wrong answer's game does not. Then a 2-player match where both players answer by
 # keys. Last a listening question, whose piece is opened from the program folder. Screenshots
 # go to <build>/e2e/quiz/.
 # Usage: e2e/quiz.sh [build dir]
@@ -53,7 +53,15 @@ xdotool key KP_2
 check "the question program wrote its question" test -s "$app/question.tpq"
 check "the keypad answer scored" shows 3-fin differ 2-question 3-fin "$SCORE2"
 check "the question panel is gone at the end" shows 3-fin not is white 3-fin 500 25
-check "the score is announced" shows 3-fin differ 2-question 3-fin 400x50+30+80
+# The same game again, answered wrong: the score it announces ("0/1") must not be the right
+# answer's ("1/1"), whatever the font draws.
+film 500 25
+click 400 542 # "Debut" again
+check "the question is asked again" question_shown 3-question-faux
+xdotool key KP_1
+check "the question panel is gone after the wrong answer" \
+    shows 3-fin-faux not is white 3-fin-faux 500 25
+check "the score announced is the right answer's" differ 3-fin 3-fin-faux 300x50+250+145
 
 # --- Two players: back to the game choice ---
 click 16 582 # "Retour" of the game screen
