@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end check of the administration tool, on a virtual screen: the game's Options link
 # starts it, it shows the delivered settings, a change saved with "Retour" ends it and lands in
-# KSV.tpq, and the game reads that file again at its next game choice. Runs on a copy of the
+# KSV.tpq, and the game reads that file again at its next game choice; at last both end cleanly
+# when their display is lost. Runs on a copy of the
 # laid-out program folder; screenshots go to <build>/e2e/admin/.
 #
 #   e2e/admin.sh [BUILD_DIR]      (default: build, as laid out by ./run.sh or ./test.sh)
@@ -48,8 +49,19 @@ check "Retour saved the change" test "$(cat "$app/KSV.tpq")" = \
 check "KSV.tpq changed" test "$before" != "$(md5sum "$app/KSV.tpq")"
 check "random.tpq is in the tool's layout" test "$(cat "$app/random.tpq")" = "$(printf '0,1\r')"
 
-click 16 582 # "Retour" of the avatar screen
-wait_for "the game choice" on_choice 6-choix
-click 768 568 # the quit picture
-check "the quit picture ends the game" ended "$game"
+# The display lost under the game and the tool (a session ended, a client killed): Qt ends each
+# with status 1, and nothing of theirs may then be destroyed after Qt's own state.
+(cd "$app" && exec ./Tempelgestion) >"$out/tool.log" 2>&1 &
+tool=$!
+kill_at_exit "$tool"
+wait_for "the tool started again" shown "$tool_window"
+kill "$xvfb"
+xvfb=''
+check "the game ends when its display is lost" ended "$game"
+check "the tool ends when its display is lost" ended "$tool"
+game_status=0 tool_status=0
+wait "$game" || game_status=$?
+wait "$tool" || tool_status=$?
+check "the game ended with status 1, not by a signal ($game_status)" test "$game_status" = 1
+check "the tool ended with status 1, not by a signal ($tool_status)" test "$tool_status" = 1
 finish

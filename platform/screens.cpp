@@ -10,10 +10,26 @@ struct Registry {
     std::map<QString, std::unique_ptr<Form>> loaded;
 };
 
+// Screens still loaded when the application object goes are destroyed with it, while Qt's state
+// is whole; their unload, which belongs to the program's own quit, does not run then.
+void destroyLoadedScreens();
+
+// Never destroyed at exit: a program that ends by exit() (Qt's own, on a lost display) runs no
+// application destructor, and its screens would otherwise be destroyed after Qt's state.
 Registry &registry()
 {
-    static Registry instance;
-    return instance;
+    static Registry *const instance = [] {
+        qAddPostRoutine(destroyLoadedScreens);
+        return new Registry;
+    }();
+    return *instance;
+}
+
+void destroyLoadedScreens()
+{
+    // A screen's destructor may reach the registry: it is emptied first.
+    const auto loaded = std::move(registry().loaded);
+    registry().loaded.clear();
 }
 } // namespace
 
