@@ -2,6 +2,7 @@
 // that hold no picture or one too large to decode.
 #include "platform/animatedpicture.h"
 #include "support/attendre.h"
+#include "support/gifs.h"
 
 #include <QFile>
 #include <QMovie>
@@ -10,16 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// 8 x 4 pixels, two frames of 20 ms looping for ever: all red, then all blue.
-const unsigned char kTwoFrames[] = {
-    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x08, 0x00, 0x04, 0x00, 0xf0, 0x00, 0x00, 0xff,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x02, 0x00, 0x00, 0x00, 0x21,
-    0xff, 0x0b, 0x4e, 0x45, 0x54, 0x53, 0x43, 0x41, 0x50, 0x45, 0x32, 0x2e, 0x30, 0x03,
-    0x01, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x04, 0x00, 0x00,
-    0x02, 0x05, 0x84, 0x8f, 0xa9, 0x8b, 0x05, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x02, 0x00,
-    0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x04, 0x00, 0x80, 0x00, 0x00,
-    0xff, 0x00, 0x00, 0x00, 0x02, 0x05, 0x84, 0x8f, 0xa9, 0x8b, 0x05, 0x00, 0x3b};
 
 // Nine frames of 2048 x 2048 in a few hundred bytes, each frame's data one pixel: 144 MB once
 // decoded, more than Qt's reader allows a picture.
@@ -43,7 +34,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         QFile gif(gifPath());
         ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
-        gif.write(reinterpret_cast<const char *>(kTwoFrames), sizeof kTwoFrames);
+        gif.write(twoFrameGif());
         m_screen.resize(300, 300);
         m_control = new platform::AnimatedPicture(&m_screen, "Image2");
         m_control->setGeometry(0, 0, 100, 100);
@@ -54,7 +45,7 @@ protected:
     // The same picture without its loop block: it asks to be played once.
     QString playOncePath() const
     {
-        QByteArray bytes(reinterpret_cast<const char *>(kTwoFrames), sizeof kTwoFrames);
+        QByteArray bytes = twoFrameGif();
         bytes.remove(bytes.indexOf("\x21\xff\x0bNETSCAPE2.0"), 19);
         const QString path = m_dir.filePath("une_fois.gif");
         QFile gif(path);

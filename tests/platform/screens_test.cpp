@@ -1,8 +1,12 @@
 #include "platform/controls.h"
 #include "platform/screens.h"
 
+#include "support/attendre.h"
+#include "support/gifs.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QThread>
+#include <QMovie>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -48,20 +52,32 @@ TEST_F(ScreensTest, FirstUseCreatesTheScreenAndRunsItsLoadOnce)
     EXPECT_EQ(Screens::get(QStringLiteral("Form_essai")), &first);
 }
 
+// Not yet destroyed, an unloaded screen runs nothing more of its own: no call queued to it or
+// to one of its controls, before the unload or after, no tick of its timer though one is due,
+// no animation.
 TEST_F(ScreensTest, UnloadDestroysTheScreenAndTheNextUseStartsAfresh)
 {
     Form_essai &form = Screens::get<Form_essai>();
-    form.value = 5;
-    QMetaObject::invokeMethod(
-        &form, [&form] { form.value = 7; }, Qt::QueuedConnection);
+    QStringList ran;
+    QObject::connect(form.Timer1, &Timer::Tick, &form, [&ran] { ran << "a tick"; });
+    const auto queue = [&ran](QObject *to, const QString &what) {
+        QMetaObject::invokeMethod(to, [&ran, what] { ran << what; }, Qt::QueuedConnection);
+    };
+    QBuffer gif;
+    gif.setData(twoFrameGif());
+    auto *movie = new QMovie(&gif, {}, &form);
+    movie->start();
+    ASSERT_EQ(movie->state(), QMovie::Running);
+    ASSERT_TRUE(attendreSansEvenements([&form] { return form.Timer1->RemainingTime() == 0; }));
+    queue(&form, "a call queued to it before");
+    queue(form.Timer1, "a call queued to its control");
     Screens::unload<Form_essai>();
     EXPECT_EQ(unloads, 1);
     EXPECT_EQ(Screens::ifLoaded<Form_essai>(), nullptr);
-    // Not yet destroyed, the screen runs nothing more: neither the call queued to it before
-    // nor a tick of its timer, which is due by now.
-    QThread::msleep(5);
+    queue(&form, "a call queued to it after");
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.value, 5);
+    EXPECT_TRUE(ran.isEmpty()) << qPrintable(ran.join(", "));
+    EXPECT_NE(movie->state(), QMovie::Running);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Screens::get<Form_essai>().value, 1);
     EXPECT_EQ(loads, 2);

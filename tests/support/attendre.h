@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <functional>
 
@@ -15,6 +16,19 @@ inline bool attendreQue(const std::function<bool()> &done, int milliseconds = 10
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Until `done` holds, running no event, for a few seconds at most: a timer's tick falls due while
+// the events that must come before it wait their turn.
+inline bool attendreSansEvenements(const std::function<bool()> &done, int milliseconds = 10000)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
     }
     return true;
 }

@@ -16,7 +16,6 @@
 #include "support/attendre.h"
 
 #include <QApplication>
-#include <QThread>
 #include <QTimer>
 
 using platform::Screens;
@@ -95,7 +94,7 @@ TEST_F(Cablage, ClosingTheGamesWindowQuitsAsQuitterDoes)
     // The welcome screen's second is due with the close pending, as when loading the screens
     // took that long: the close must not pull the screen from under the tick's handler.
     form_accueil().Timer1->setInterval(1);
-    QThread::msleep(5);
+    ASSERT_TRUE(attendreSansEvenements([] { return form_accueil().Timer1->RemainingTime() == 0; }));
     // Should the close not end the loop, the test ends it with another status.
     QTimer::singleShot(10000, &m_temoin, [] { QCoreApplication::exit(2); });
     EXPECT_EQ(QApplication::exec(), 0);

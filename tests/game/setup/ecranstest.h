@@ -32,8 +32,10 @@ struct FakeLocks : platform::KeyboardLocks {
 inline Form_accueil &accueilTermine()
 {
     Form_accueil &accueil = form_accueil();
-    while (accueil.Label_timer->Caption().toInt() > 0)
+    // A countdown of a few seconds: one that stops fails here rather than hanging the test.
+    for (int tick = 0; tick < 100 && accueil.Label_timer->Caption().toInt() > 0; ++tick)
         accueil.Timer1_Timer();
+    EXPECT_LE(accueil.Label_timer->Caption().toInt(), 0) << "the welcome countdown stopped";
     return accueil;
 }
 
