@@ -198,21 +198,23 @@ TEST(GameSounds, EveryNameTheButtonsPlayIsASoundOfTheGame)
 {
     // Qt loads each effect's sound on a thread of its own, which ends once no load is left, and
     // leaks what a load still in progress holds at exit: the test waits for that thread's end.
-    // Not asserted: a sound server's own threads, where there is one, stay.
+    // The engine is set up first, so that a sound server's own threads, which stay, are counted
+    // before.
     const auto threads = [] {
         return QDir(QStringLiteral("/proc/self/task"))
             .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
             .size();
     };
-    const qsizetype before = threads();
     auto engine = platform::createQtSoundEngine();
+    engine->setUp();
+    const qsizetype before = threads();
     for (const char *name :
          {"accueil",  "tictac",   "vrai",     "faux",     "gagner01", "gagner02", "gagner03",
           "gagner04", "gagner05", "gagner06", "gagner07", "gagner08", "gagner09", "perdu01",
           "perdu02",  "perdu03",  "perdu04",  "perdu05",  "perdu06",  "perdu07",  "perdu08"})
         EXPECT_TRUE(engine->play(name)) << name;
     EXPECT_FALSE(engine->play("gagner10"));
-    attendreQue([&] { return threads() <= before; });
     engine->stop();
     engine->closeDown();
+    EXPECT_TRUE(attendreQue([&] { return threads() <= before; }));
 }
