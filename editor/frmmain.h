@@ -51,7 +51,8 @@ public:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFilePrint_Click();
-    // Prints the document's text, or its selection when `printer` asks for the selection only.
+    // Prints the document's text, or its selection when `printer` asks for the selection only;
+    // an "Erreur" message instead, before the printer opens, when one print cannot hold it.
     static void imprimer(const Form1 &document, QPrinter &printer);
 
     void tbToolBar_ButtonClick(const QString &key);

@@ -4,13 +4,20 @@
 #include "platform/messagebox.h"
 #include "platform/wholefile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPrinter>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace editor {
@@ -45,6 +52,154 @@ QString taille(qint64 octets)
     // Rounded up: a file just over the limit must not read as being at it.
     return QStringLiteral("%1 Mo").arg((octets + kMo - 1) / kMo);
 }
+
+// QTextDocument::print lays the text out in the printer's device units and keeps positions as
+// 26.6 fixed point in an int: past 2^25 units they wrap round and the print comes out as one
+// blank page. A page's height in those units sets how many pages fit; a hundredth is kept
+// spare for what the layout reaches beyond the text's bottom.
+constexpr double kPositionsTenues = 33554432.0;
+constexpr double kPartTenue = 0.99;
+
+// Qt draws a paragraph by shaping all of it anew for every page it crosses: printing a line
+// grows with the square of its length. A question line is far shorter; this bounds the time a
+// print takes to the time its pages take.
+constexpr int kPlusLongueLigne = 100000;
+
+QString imprimerUnePartie()
+{
+    return QStringLiteral("Sélectionnez une partie du texte, puis choisissez « Sélection » dans "
+                          "la fenêtre d'impression.");
+}
+
+// QTextDocument::print gives a printer without margins 2 mm all round: done before measuring,
+// the page measured is the page printed.
+void margesDImpression(QPrinter &printer)
+{
+    if (printer.pageLayout().margins(QPageLayout::Millimeter).isNull())
+        printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+}
+
+// The most pages one print holds on `printer`.
+int pagesAuPlus(const QPrinter &printer)
+{
+    return int(kPartTenue * kPositionsTenues / printer.height());
+}
+
+QString tropDePages(int pages, int auPlus)
+{
+    return QStringLiteral("Le texte est trop long pour être imprimé : il ferait environ %1 pages, "
+                          "et une impression en compte au plus %2 sur cette imprimante.\n%3")
+        .arg(pages)
+        .arg(auPlus)
+        .arg(imprimerUnePartie());
+}
+
+// Why the text of `texte` from `debut` to `fin` cannot be printed in time: a line too long;
+// nothing when none is.
+std::optional<QString> ligneTropLongue(const QTextDocument &texte, int debut, int fin)
+{
+    const QTextBlock dernier = texte.findBlock(fin);
+    for (QTextBlock ligne = texte.findBlock(debut); ligne.isValid(); ligne = ligne.next()) {
+        const int longueur = std::min(ligne.position() + ligne.length() - 1, fin) -
+                             std::max(ligne.position(), debut);
+        if (longueur > kPlusLongueLigne)
+            return QStringLiteral("La ligne %1 est trop longue pour être imprimée : elle compte "
+                                  "%2 caractères, et l'impression n'en prend pas plus de %3 "
+                                  "par ligne.\n%4")
+                .arg(ligne.blockNumber() + 1)
+                .arg(longueur)
+                .arg(kPlusLongueLigne)
+                .arg(imprimerUnePartie());
+        if (ligne == dernier)
+            break;
+    }
+    return std::nullopt;
+}
+
+// The dots per inch Qt's text layout counts lengths in before it scales them to a device.
+QSizeF pointsParPouceDuTexte()
+{
+    if (const QScreen *ecran = QGuiApplication::primaryScreen())
+        return {double(qRound(ecran->logicalDotsPerInchX())),
+                double(qRound(ecran->logicalDotsPerInchY()))};
+    return {100, 100};
+}
+
+// A copy of `texte` set up as QTextDocument::print sets up its own: laid out in the printer's
+// units on its whole page, within 2 cm margins. Only laid out as far as it is asked about.
+std::unique_ptr<QTextDocument> miseEnPage(const QTextDocument &texte, QPrinter &printer)
+{
+    std::unique_ptr<QTextDocument> copie(texte.clone());
+    copie->documentLayout()->setPaintDevice(&printer);
+    const QSizeF ppp = pointsParPouceDuTexte();
+    QTextFrameFormat cadre = copie->rootFrame()->frameFormat();
+    cadre.setLeftMargin(int((2 / 2.54) * ppp.width()));
+    cadre.setRightMargin(int((2 / 2.54) * ppp.width()));
+    cadre.setTopMargin(int((2 / 2.54) * ppp.height()));
+    cadre.setBottomMargin(int((2 / 2.54) * ppp.height()));
+    copie->rootFrame()->setFrameFormat(cadre);
+    copie->setPageSize(QSizeF(printer.width(), printer.height()));
+    return copie;
+}
+
+// Why `texte`, ready to print, cannot be printed on `printer`; nothing when it can. It is laid
+// out as the print lays it out, no further than the pages one print holds, so that a refusal
+// costs no more than the longest print; past them, the pages are reckoned from the characters
+// left.
+std::optional<QString> refusDeLaMiseEnPage(const QTextDocument &texte, QPrinter &printer)
+{
+    if (printer.height() <= 0)
+        return std::nullopt;
+    const std::unique_ptr<QTextDocument> copie = miseEnPage(texte, printer);
+    const QAbstractTextDocumentLayout *disposition = copie->documentLayout();
+    const double page = printer.height();
+    const int auPlus = pagesAuPlus(printer);
+    double bas = 0;
+    for (QTextBlock bloc = copie->firstBlock(); bloc.isValid(); bloc = bloc.next()) {
+        if (!bloc.isVisible())
+            continue;
+        const double fin = disposition->blockBoundingRect(bloc).bottom();
+        // A position that wrapped round comes back above the ones before it.
+        if (fin > auPlus * page || fin < bas) {
+            const double lus = bloc.position() + bloc.length();
+            const double pages = std::max(fin, bas) / page * copie->characterCount() / lus;
+            return tropDePages(int(std::clamp(std::ceil(pages), auPlus + 1.0, 1e9)), auPlus);
+        }
+        bas = fin;
+    }
+    return std::nullopt;
+}
+
+// The window wraps its lines only at its far right margin, but paper must wrap them: a copy of
+// the text, or of the selection, wraps at the page's width.
+std::unique_ptr<QTextDocument> copieAImprimer(const QTextDocument &texte,
+                                              const QTextCursor &curseur, bool selection)
+{
+    std::unique_ptr<QTextDocument> copie;
+    if (selection) {
+        copie = std::make_unique<QTextDocument>();
+        copie->setDefaultFont(texte.defaultFont());
+        QTextCursor(copie.get()).insertFragment(curseur.selection());
+    } else {
+        copie.reset(texte.clone());
+    }
+    QTextOption option = copie->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copie->setDefaultTextOption(option);
+    // No page of the window's width: Qt would lay the text out on it before it has the
+    // printer's page, in vain, and at very high resolutions never ends.
+    copie->setPageSize(QSizeF(0, 0));
+    return copie;
+}
+
+// The wait cursor while a long text is measured and printed.
+class Attente {
+public:
+    Attente() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Attente() { QGuiApplication::restoreOverrideCursor(); }
+    Attente(const Attente &) = delete;
+    Attente &operator=(const Attente &) = delete;
+};
 
 } // namespace
 
@@ -198,25 +353,30 @@ void frmMain::mnuFilePrint_Click()
 
 void frmMain::imprimer(const Form1 &document, QPrinter &printer)
 {
-    // The window wraps its lines only at its far right margin, but paper must wrap them: a copy
-    // of the text, or of the selection when the printer's range is the selection, wraps at the
-    // page's width.
     const QTextDocument *texte = document.RichTextBox1->document();
     const QTextCursor curseur = document.RichTextBox1->textCursor();
-    std::unique_ptr<QTextDocument> copie;
-    if (printer.printRange() == QPrinter::Selection) {
-        if (!curseur.hasSelection())
-            return;
-        copie = std::make_unique<QTextDocument>();
-        copie->setDefaultFont(texte->defaultFont());
-        QTextCursor(copie.get()).insertFragment(curseur.selection());
-    } else {
-        copie.reset(texte->clone());
+    const bool selection = printer.printRange() == QPrinter::Selection;
+    if (selection && !curseur.hasSelection())
+        return;
+    const int debut = selection ? curseur.selectionStart() : 0;
+    const int fin = selection ? curseur.selectionEnd() : texte->characterCount() - 1;
+    margesDImpression(printer);
+    // A text one print cannot hold is refused before the printer opens: nothing is printed,
+    // no file is written.
+    std::optional<QString> refus;
+    {
+        const Attente attente;
+        refus = ligneTropLongue(*texte, debut, fin);
+        std::unique_ptr<QTextDocument> copie;
+        if (!refus) {
+            copie = copieAImprimer(*texte, curseur, selection);
+            refus = refusDeLaMiseEnPage(*copie, printer);
+        }
+        if (!refus)
+            copie->print(&printer);
     }
-    QTextOption option = copie->defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    copie->setDefaultTextOption(option);
-    copie->print(&printer);
+    if (refus)
+        erreur(*refus);
 }
 
 } // namespace editor

@@ -19,6 +19,8 @@ struct FakeDialogues : editor::Dialogues {
     QString pdf; // printing goes to this PDF file; empty cancels the print dialog
     bool selectionOfferte = false;
     bool imprimerSelection = false;
+    int resolution = 0;  // dots per inch chosen for the printer; 0 keeps its own
+    int hauteurPage = 0; // the printer's page height in its own units, once chosen
 
     QString suivant(const QString &titre)
     {
@@ -45,6 +47,9 @@ struct FakeDialogues : editor::Dialogues {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPrintRange(imprimerSelection ? QPrinter::Selection : QPrinter::AllPages);
+        if (resolution)
+            printer.setResolution(resolution);
+        hauteurPage = printer.height();
         return true;
     }
 };

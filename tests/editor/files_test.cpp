@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 
 using namespace editor;
 
@@ -191,6 +192,13 @@ TEST_F(EditorTest, SavingOverAnotherFileAsksFirst)
     EXPECT_EQ(document().Caption(), QStringLiteral("Document 1"));
     EXPECT_EQ(document().texte(), QStringLiteral("nouveau"));
     EXPECT_TRUE(document().modifie());
+    // A link to a file not there (yet, or any more) is another's name too.
+    ASSERT_TRUE(
+        QFile::link(path(QStringLiteral("ailleurs.txt")), path(QStringLiteral("lien.txt"))));
+    reponses.push_back(platform::vbNo);
+    enregistrerSous(path(QStringLiteral("lien.txt")));
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(exists(QStringLiteral("ailleurs.txt")));
 
     reponses.push_back(platform::vbYes);
     enregistrerSous(path(QStringLiteral("rythme")));
@@ -290,6 +298,57 @@ TEST_F(EditorTest, PrintedLinesWrapAtThePagesWidth)
     };
     EXPECT_EQ(imprimer(QStringLiteral("mot1"), QStringLiteral("courtes.pdf")), 1);
     EXPECT_GT(imprimer(mots.join(u' '), QStringLiteral("longues.pdf")), 1);
+}
+
+// Qt's text layout keeps positions below 2^25 of the printer's units, past which a print came
+// out as one blank page, and shapes a paragraph anew for every page it crosses. Just under
+// that limit a text prints whole; past it, or with a line too long to print in time, it is
+// refused with the reason before the PDF file is written. In the largest size at a high
+// resolution the limit is a few hundred pages.
+TEST_F(EditorTest, WhatOnePrintCannotHoldIsRefusedBeforeTheFileIsWritten)
+{
+    main->Combo1->setCurrentIndex(main->Combo1->findText(QStringLiteral("72")));
+    main->Combo1_Click();
+    dialogues->resolution = 4800;
+    const auto imprimer = [this](const QString &texte, const QString &pdf) {
+        document().setTexte(texte);
+        dialogues->pdf = path(pdf);
+        main->mnuFilePrint_Click();
+        return exists(pdf) ? pages(readFile(pdf)) : 0;
+    };
+    const auto lignes = [](int n) { return QStringList(n, QStringLiteral("Do")).join(u'\n'); };
+    const int parPage = qCeil(400 / double(imprimer(lignes(400), QStringLiteral("essai.pdf"))));
+    const int sous = (1 << 25) / dialogues->hauteurPage * 95 / 100;
+    EXPECT_EQ(imprimer(lignes(sous * parPage), QStringLiteral("sous.pdf")), sous);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(imprimer(lignes(sous * 110 / 100 * parPage), QStringLiteral("sur.pdf")), 0);
+    EXPECT_EQ(imprimer("\"Q\"\n" + QString(100001, u'x'), QStringLiteral("ligne.pdf")), 0);
+    const QString conseil = QStringLiteral("\nSélectionnez une partie du texte, puis choisissez "
+                                           "« Sélection » dans la fenêtre d'impression.");
+    const auto m = messages();
+    ASSERT_EQ(m.size(), 2u);
+    const QRegularExpressionMatch environ =
+        QRegularExpression(QStringLiteral("^Le texte est trop long pour être imprimé : il ferait "
+                                          "environ (\\d+) pages, .*%1$")
+                               .arg(QRegularExpression::escape(conseil)),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(m[0].text);
+    ASSERT_TRUE(environ.hasMatch()) << m[0].text.toStdString();
+    EXPECT_NEAR(environ.captured(1).toInt(), sous * 110 / 100, 1);
+    EXPECT_EQ(m[1].text, QStringLiteral("La ligne 2 est trop longue pour être imprimée : elle "
+                                        "compte 100001 caractères, et l'impression n'en prend "
+                                        "pas plus de 100000 par ligne.") +
+                             conseil);
+    // A part of that line, chosen as the message says, prints.
+    QTextCursor partie = document().RichTextBox1->textCursor();
+    partie.setPosition(4);
+    partie.setPosition(1004, QTextCursor::KeepAnchor);
+    document().RichTextBox1->setTextCursor(partie);
+    dialogues->imprimerSelection = true;
+    dialogues->pdf = path(QStringLiteral("partie.pdf"));
+    main->mnuFilePrint_Click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_GE(pages(readFile(QStringLiteral("partie.pdf"))), 1);
 }
 
 // What the user sees in the real print dialog: "Sélection" offered and chosen only when text
