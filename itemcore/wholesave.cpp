@@ -246,8 +246,8 @@ SaveResult saveWholeFiles(const std::vector<std::pair<std::string, std::string_v
     }
     std::vector<PendingSave> saves(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (const SaveResult failed = saves[i].prepare(files[i].first, files[i].second,
-                                                       SaveSync::ToDisk);
+        if (const SaveResult failed =
+                saves[i].prepare(files[i].first, files[i].second, SaveSync::ToDisk);
             !failed)
             return failure(i, failed);
     }

@@ -88,7 +88,8 @@ WriteResult writeWholeFiles(const std::vector<std::pair<QString, QByteArray>> &f
     std::vector<std::pair<std::string, std::string_view>> saves;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QByteArray &bytes = files[i].second;
-        saves.emplace_back(paths[i], std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        saves.emplace_back(paths[i],
+                           std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
     std::size_t failedAt = 0;
     const itemcore::SaveResult saved = itemcore::saveWholeFiles(saves, &failedAt);

@@ -61,7 +61,8 @@ TEST_F(ScreensTest, UnloadDestroysTheScreenAndTheNextUseStartsAfresh)
     QStringList ran;
     QObject::connect(form.Timer1, &Timer::Tick, &form, [&ran] { ran << "a tick"; });
     const auto queue = [&ran](QObject *to, const QString &what) {
-        QMetaObject::invokeMethod(to, [&ran, what] { ran << what; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            to, [&ran, what] { ran << what; }, Qt::QueuedConnection);
     };
     QBuffer gif;
     gif.setData(twoFrameGif());
