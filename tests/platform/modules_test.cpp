@@ -13,11 +13,8 @@
 #include <QDir>
 #include <QFile>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,45 +66,6 @@ const Refus kRefus[] = {
     {"nonResolu", TEMPEL_TEST_MODULE_UNRESOLVED, {}, "non chargé",
      "undefined symbol: tempelFonctionAbsente"},
     {"tube", nullptr, {}, "n'est pas un fichier ordinaire", nullptr, true},
-};
-
-// Frees a loader that waits on the named pipe at `path`: once it has waited for seconds, the
-// pipe is opened for writing and closed, which ends the loader's open and then its read.
-class PipeUnblocker {
-public:
-    explicit PipeUnblocker(QByteArray path) : m_path(std::move(path)) {}
-    ~PipeUnblocker()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_ended.notify_one();
-        m_thread.join();
-    }
-    // Whether the loader had to be freed.
-    bool freed() const { return m_freed; }
-
-private:
-    void watch()
-    {
-        std::unique_lock lock(m_mutex);
-        while (!m_ended.wait_for(lock, std::chrono::seconds(10), [this] { return m_done; })) {
-            // Without blocking: this opens only while a reader waits.
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                m_freed = true;
-                ::close(fd);
-            }
-        }
-    }
-
-    QByteArray m_path;
-    std::mutex m_mutex;
-    std::condition_variable m_ended;
-    bool m_done = false;
-    std::atomic<bool> m_freed = false;
-    std::thread m_thread{[this] { watch(); }};
 };
 
 void PrintTo(const Refus &r, std::ostream *os)
@@ -172,9 +130,15 @@ TEST_P(ModuleRefuse, AModuleThatCannotBeUsedIsAbsentAndTheReasonLogged)
         ASSERT_EQ(mkfifo(QFile::encodeName(place).constData(), 0600), 0);
     }
     setControllersFactory({});
-    const PipeUnblocker unblocker(QFile::encodeName(place));
-    const QStringList listees = createControllers()->list();
-    EXPECT_FALSE(unblocker.freed()) << "the loader waited on what is in the module's place";
+    auto liste = std::async(std::launch::async, [] { return createControllers()->list(); });
+    // A loader that waits on a named pipe is freed by a writer, once it has waited for seconds.
+    if (liste.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the loader waited on what is in the module's place";
+        if (const int fd = ::open(QFile::encodeName(place).constData(), O_WRONLY | O_NONBLOCK);
+            fd >= 0)
+            ::close(fd);
+    }
+    const QStringList listees = liste.get();
     if (!r.attendu) {
         EXPECT_EQ(listees, QStringList{QStringLiteral("Manette du module d'essai")});
         EXPECT_EQ(logged(), QStringList{});
