@@ -152,12 +152,6 @@ void removeStaleTemporaries(const std::string &path, long long ageSeconds)
     }
 }
 
-SaveResult checkSaveTarget(const std::string &path)
-{
-    struct stat existing {};
-    return checkResolvedTarget(linkTarget(path), existing);
-}
-
 namespace {
 // A file's new bytes, whole in a temporary beside it, waiting to be renamed over it; removed
 // unless renamed.
@@ -166,10 +160,6 @@ public:
     PendingSave() = default;
     PendingSave(const PendingSave &) = delete;
     PendingSave &operator=(const PendingSave &) = delete;
-    PendingSave(PendingSave &&other) noexcept
-        : m_temporary(std::exchange(other.m_temporary, {})), m_target(std::move(other.m_target))
-    {
-    }
     ~PendingSave()
     {
         if (!m_temporary.empty())
@@ -239,11 +229,6 @@ SaveResult saveWholeFiles(const std::vector<std::pair<std::string, std::string_v
             *failedAt = index;
         return result;
     };
-    // Every place first: a refused one costs no temporary.
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (const SaveResult refused = checkSaveTarget(files[i].first); !refused)
-            return failure(i, refused);
-    }
     std::vector<PendingSave> saves(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (const SaveResult failed =

@@ -33,11 +33,8 @@ enum class SaveSync { ToDisk, None };
 SaveResult saveWholeFile(const std::string &path, std::string_view bytes,
                          SaveSync sync = SaveSync::ToDisk);
 
-// Whether a save through `path` would be refused before writing anything, and why.
-SaveResult checkSaveTarget(const std::string &path);
-
-// Files saved together, all or none: every place is checked, then every file's bytes are written
-// whole to a temporary beside it and reach the disk, and only then is each renamed over its file,
+// Files saved together, all or none: every file's bytes are written whole to a temporary beside
+// it and reach the disk, its place checked first, and only then is each renamed over its file,
 // in order. A failure before the first rename (a refused place, a temporary that cannot be made,
 // a full disk) removes every temporary and leaves all the files as they were; only a failed
 // rename leaves the files before it replaced. `failedAt`, when given, receives the index of the
